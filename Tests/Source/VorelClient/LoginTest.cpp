@@ -112,6 +112,7 @@ TEST_F(FLoginTest, WaitsOnForTheOneGoodRedirect)
 		{"nothing", "GET /callback HTTP/1.1\r\nHost: HOST\r\n\r\n", "400", "out of date"},
 		{"no code", "GET " + MakeRedirect("") + " HTTP/1.1\r\nHost: HOST\r\n\r\n", "400", "Something is missing"},
 		{"no issuer", "GET " + Good.left(Good.indexOf("&iss")) + " HTTP/1.1\r\nHost: HOST\r\n\r\n", "400", "Another service"},
+		{"a field twice", "GET " + Good + "&iss=https://evil.example HTTP/1.1\r\nHost: HOST\r\n\r\n", "400", "Something is missing"},
 		{"other issuer", "GET " + Good + "x HTTP/1.1\r\nHost: HOST\r\n\r\n", "400", "Another service"},
 	};
 	for (const auto& [Name, Request, Status, Words] : Rows)
@@ -227,10 +228,11 @@ TEST_F(FLoginTest, NoBrowserNoNetworkNoAnswer)
 	bBrowser = true;
 
 	EndService();
-	Options.Limits.Login = 0.1;
+	Options.Limits.Login = 0.3;
 	Server.Then(ReplyMetadata(Server));
-	OpenPage();
-	EXPECT_TEXT(WaitForEnd(), TEXT("The sign-in in the browser was not completed within 0.002 minutes. Click \"Log in\" to try again."));
+	Service().StartLogin();
+	EXPECT_TEXT(WaitForEnd(), TEXT("The sign-in in the browser was not completed within 0.005 minutes. Click \"Log in\" to try again."));
+	// On a busy machine the page may be the one of before, where nobody listens either.
 	EXPECT_EQ(Browse(MakeRedirect()), "");
 	EndService();
 	Options.Limits.Login = 60.0;
@@ -243,9 +245,9 @@ TEST_F(FLoginTest, NoBrowserNoNetworkNoAnswer)
 	Service().StartLogin();
 	EXPECT_TEXT(WaitForEnd(), FString::Printf(TEXT("The sign-in service at %s can't be reached. Check the network and try again."), *Host));
 	EndService();
-	Options.Issuer = TEXT("http://example.com");
+	Options.Issuer = TEXT("http://me:hunter2@example.com");
 	Service().StartLogin();
-	EXPECT_TEXT(WaitForEnd(), TEXT("\"http://example.com\" is no address to sign in at. It must begin with https://, or with http:// where "
+	EXPECT_TEXT(WaitForEnd(), TEXT("\"example.com\" is no address to sign in at. It must begin with https://, or with http:// where "
 								   "it is on this computer."));
 }
 
